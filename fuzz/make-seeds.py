@@ -36,6 +36,17 @@ def rich_texts():
         write("FuzzRichText", name + ".rtf", document)
 
 
+def detections():
+    samples = ["example.com:8080/a", "mailto:a", "#1a2b3c", "hsla(120, 50%, 50%, .3)", "4111 1111 1111 1111", "G-123456",
+               "123-456", "eyJhbGciOiJI.eyJzdWIiOiIx.c2lnbmF0dXJlc2lnbmF0", "-----BEGIN PRIVATE KEY-----"]
+    for number, sample in enumerate(samples):
+        write("FuzzDetection", f"text{number}", sample.encode())
+        # The first byte chooses the representations.
+        write("FuzzDetection", f"copy{number}", b"\x11" + sample.encode())
+    archive = {"WebMainResource": {"WebResourceURL": "https://mail.google.com/"}}
+    write("FuzzDetection", "archive", b"\x41" + plistlib.dumps(archive, fmt=plistlib.FMT_BINARY))
+
+
 def file_urls():
     urls = [b"file:///home/a/b.txt", b"file://localhost/a%20b/%C3%A9", b"file:/a/../b//c/.", b"FILE:///a?b#c", b"file:///%FF"]
     for number, url in enumerate(urls):
@@ -51,4 +62,5 @@ def texts():
 property_lists()
 rich_texts()
 file_urls()
+detections()
 texts()
