@@ -3,6 +3,8 @@
 
 import pathlib
 import plistlib
+import struct
+import zlib
 
 CORPUS = pathlib.Path(__file__).parent / "corpus"
 
@@ -36,6 +38,33 @@ def rich_texts():
         write("FuzzRichText", name + ".rtf", document)
 
 
+def image_marks():
+    def chunk(name, content):
+        return struct.pack(">I", len(content)) + name + content + struct.pack(">I", zlib.crc32(name + content))
+
+    def exif(order):
+        start = (b"II*\0" if order == "<" else b"MM\0*") + struct.pack(order + "I", 8)
+        folder = struct.pack(order + "HHHIII", 1, 0x8769, 4, 1, 26, 0)
+        comment = b"ASCII\0\0\0Screenshot"
+        return start + folder + struct.pack(order + "HHHIII", 1, 0x9286, 7, len(comment), 44, 0) + comment
+
+    xmp = b"<d xmlns:e='http://ns.adobe.com/exif/1.0/' e:UserComment='x'><e:UserComment><l>Screenshot</l></e:UserComment></d>"
+    png = b"\x89PNG\r\n\x1a\n"
+    introduced = b"Exif\0\0" + exif(">")
+    packet = b"http://ns.adobe.com/xap/1.0/\0" + xmp
+    files = {
+        "text.png": png + chunk(b"tEXt", b"Software\0Painter") + chunk(b"tEXt", b"Comment\0Screenshot"),
+        "exif.png": png + chunk(b"eXIf", exif(">")),
+        "xmp.png": png + chunk(b"iTXt", b"XML:com.adobe.xmp\0\0\0\0\0" + xmp),
+        "exif.jpeg": b"\xff\xd8\xff\xe1" + struct.pack(">H", len(introduced) + 2) + introduced + b"\xff\xda",
+        "xmp.jpeg": b"\xff\xd8\xff\xe1" + struct.pack(">H", len(packet) + 2) + packet + b"\xff\xda",
+        "exif.webp": b"RIFF\0\0\0\0WEBPEXIF" + struct.pack("<I", len(exif("<"))) + exif("<"),
+        "little.tiff": exif("<"),
+    }
+    for name, data in files.items():
+        write("FuzzImageMarks", name, data)
+
+
 def detections():
     samples = ["example.com:8080/a", "mailto:a", "#1a2b3c", "hsla(120, 50%, 50%, .3)", "4111 1111 1111 1111", "G-123456",
                "123-456", "eyJhbGciOiJI.eyJzdWIiOiIx.c2lnbmF0dXJlc2lnbmF0", "-----BEGIN PRIVATE KEY-----"]
@@ -62,5 +91,6 @@ def texts():
 property_lists()
 rich_texts()
 file_urls()
+image_marks()
 detections()
 texts()
